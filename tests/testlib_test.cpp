@@ -1,0 +1,3 @@
+#include "testlib.h"
+#include <gtest/gtest.h>
+TEST(Placeholder, Builds) {}
