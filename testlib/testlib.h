@@ -4,15 +4,17 @@
 #define TESTLIB_H
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 enum TResult { _fail = 3 };
@@ -235,10 +237,13 @@ public:
     // Uniform in [0, n), for n a 64-bit bound.
     long long next(long long n) {
         if (n <= 0) testlib_detail::fail("random_t::next(long long n): n must be positive");
-        const long long limit = LLONG_MAX / n * n;
+        if (n != cached_bound) {  // loops draw from one range: divide once
+            cached_bound = n;
+            cached_limit = LLONG_MAX / n * n;
+        }
         long long x;
         do x = bits63();
-        while (x >= limit);
+        while (x >= cached_limit);
         return x % n;
     }
 
@@ -253,6 +258,8 @@ private:
     static constexpr std::uint64_t mask = (1ULL << 48) - 1;
 
     std::uint64_t seed = 3905348978240129619ULL & mask;
+    long long cached_bound = 0;
+    long long cached_limit = 0;
 
     std::uint64_t bits(int b) {
         seed = (seed * multiplier + addend) & mask;
@@ -290,54 +297,114 @@ inline int opt<int>(const std::string& key) {
     return value;
 }
 
-// Exchanges each element i >= 1 with one drawn below i + 1.
+namespace testlib_detail {
+
+template <typename RandomIt>
+void prefetch([[maybe_unused]] RandomIt it) {
+#ifdef __GNUC__
+    if constexpr (std::is_lvalue_reference_v<decltype(*it)>) __builtin_prefetch(std::addressof(*it), 1);
+#endif
+}
+
+}  // namespace testlib_detail
+
+// Exchanges each element i >= 1 with one drawn below i + 1. The draws run a few
+// steps ahead of the exchanges, so that a long array is not bound by memory latency.
 template <typename RandomIt>
 void shuffle(RandomIt first, RandomIt last) {
+    constexpr int ahead = 64;
     const int size = static_cast<int>(last - first);
-    for (int i = 1; i < size; i++) std::iter_swap(first + i, first + rnd.next(i + 1));
+    int drawn[ahead];
+    for (int i = 1; i < size && i <= ahead; i++) {
+        drawn[i % ahead] = rnd.next(i + 1);
+        testlib_detail::prefetch(first + drawn[i % ahead]);
+    }
+    for (int i = 1; i < size; i++) {
+        int j = drawn[i % ahead];
+        if (i < size - ahead) {
+            drawn[i % ahead] = rnd.next(i + ahead + 1);
+            testlib_detail::prefetch(first + drawn[i % ahead]);
+        }
+        std::iter_swap(first + i, first + j);
+    }
 }
 
 namespace testlib_detail {
 
-// Builds a line in a fixed buffer, writing it out in chunks; the line is flushed when ended.
-class line_writer {
-public:
-    void put(int value) {
-        if (size > sizeof buffer - 16) drain();
-        if (started) buffer[size++] = ' ';
-        started = true;
-        size = static_cast<std::size_t>(std::to_chars(buffer + size, buffer + sizeof buffer, value).ptr - buffer);
-    }
+// Decimal digits two at a time from a table of the hundred pairs.
+inline constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
-    void end() {
-        buffer[size++] = '\n';
-        drain();
-        std::cout.flush();
-    }
+inline void put_pair(char* p, std::uint32_t v) { std::memcpy(p, digit_pairs + 2 * v, 2); }
 
-private:
+inline void put_four(char* p, std::uint32_t v) {
+    put_pair(p, v / 100);
+    put_pair(p + 2, v % 100);
+}
+
+// Below 10000, without leading zeros.
+inline char* put_short(char* p, std::uint32_t v) {
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        put_pair(p, v);
+        return p + 2;
+    }
+    if (v < 1000) {
+        *p = static_cast<char>('0' + v / 100);
+        put_pair(p + 1, v % 100);
+        return p + 3;
+    }
+    put_four(p, v);
+    return p + 4;
+}
+
+// Writes value in decimal at p (at most 11 bytes) and returns the end.
+inline char* put_int(char* p, int value) {
+    auto v = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *p++ = '-';
+        v = 0u - v;
+    }
+    if (v < 10000) return put_short(p, v);
+    if (v < 100000000) {
+        p = put_short(p, v / 10000);
+    } else {
+        p = put_short(p, v / 100000000);
+        put_four(p, v / 10000 % 10000);
+        p += 4;
+    }
+    put_four(p, v % 10000);
+    return p + 4;
+}
+
+// Writes the values separated by blanks and a newline through a fixed buffer,
+// then flushes standard output.
+inline void write_line(const int* values, std::size_t count) {
     char buffer[1 << 16];
-    std::size_t size = 0;
-    bool started = false;
-
-    void drain() {
-        std::cout.write(buffer, static_cast<std::streamsize>(size));
-        size = 0;
+    char* const full = buffer + sizeof buffer - 12;  // room for a blank and one value
+    char* p = buffer;
+    for (std::size_t i = 0; i < count; i++) {
+        if (p > full) {
+            std::cout.write(buffer, static_cast<std::streamsize>(p - buffer));
+            p = buffer;
+        }
+        if (i) *p++ = ' ';
+        p = put_int(p, values[i]);
     }
-};
+    *p++ = '\n';
+    std::cout.write(buffer, static_cast<std::streamsize>(p - buffer));
+    std::cout.flush();
+}
 
 }  // namespace testlib_detail
 
-inline void println(const std::vector<int>& values) {
-    testlib_detail::line_writer line;
-    for (int v : values) line.put(v);
-    line.end();
-}
+inline void println(const std::vector<int>& values) { testlib_detail::write_line(values.data(), values.size()); }
 
-inline void println(int value) {
-    testlib_detail::line_writer line;
-    line.put(value);
-    line.end();
-}
+inline void println(int value) { testlib_detail::write_line(&value, 1); }
 
 #endif

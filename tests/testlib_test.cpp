@@ -253,6 +253,14 @@ TEST(FailurePathDeathTest, Opt) {
 TEST(Println, LinesMatchStreamFormatting) {
     std::vector<int> many;
     for (int i = 0; i < 100000; i++) many.push_back(i % 3 == 0 ? INT_MIN + i : INT_MAX - i);
+    // every digit count, at both ends, with both signs
+    for (long long p = 1; p <= 1000000000; p *= 10) {
+        for (long long v : {p - 1, p, 2 * p - 1, 5 * p + 3}) {
+            if (v > INT_MAX) continue;
+            many.push_back(static_cast<int>(v));
+            many.push_back(static_cast<int>(-v));
+        }
+    }
     std::ostringstream expected;
     for (std::size_t i = 0; i < many.size(); i++) expected << (i ? " " : "") << many[i];
     expected << '\n';
