@@ -227,11 +227,12 @@ public:
     int next(int n) {
         if (n <= 0) testlib_detail::fail("random_t::next(int n): n must be positive");
         if ((n & -n) == n) return static_cast<int>((n * static_cast<long long>(bits(31))) >> 31);
-        const int limit = INT_MAX / n * n;
-        int x;
-        do x = static_cast<int>(bits(31));
-        while (x >= limit);
-        return x % n;
+        int x, r;
+        do {  // x in the last, incomplete block of n values is drawn again
+            x = static_cast<int>(bits(31));
+            r = x % n;
+        } while (x - r > INT_MAX - n);
+        return r;
     }
 
     // Uniform in [0, n), for n a 64-bit bound.
@@ -256,6 +257,8 @@ private:
     static constexpr std::uint64_t multiplier = 0x5DEECE66DULL;
     static constexpr std::uint64_t addend = 0xBULL;
     static constexpr std::uint64_t mask = (1ULL << 48) - 1;
+    static constexpr std::uint64_t two_steps_multiplier = multiplier * multiplier & mask;
+    static constexpr std::uint64_t two_steps_addend = (multiplier * addend + addend) & mask;
 
     std::uint64_t seed = 3905348978240129619ULL & mask;
     long long cached_bound = 0;
@@ -266,9 +269,11 @@ private:
         return seed >> (48 - b);
     }
 
+    // Two steps, both taken from the current seed so that the second need not wait for the first.
     long long bits63() {
-        std::uint64_t hi = bits(31);
-        std::uint64_t lo = bits(32);
+        std::uint64_t hi = ((seed * multiplier + addend) & mask) >> 17;
+        seed = (seed * two_steps_multiplier + two_steps_addend) & mask;
+        std::uint64_t lo = seed >> 16;
         return static_cast<long long>((hi << 32) ^ lo);
     }
 };

@@ -80,6 +80,10 @@ TEST(Random, DrawFormsAndRejection) {
     EXPECT_EQ(r.next(1 << 30), 998636654);                      // power of two: one step
     EXPECT_EQ(r.next(1000000007), 495622138);
 
+    random_t wide = seeded({});  // about 30% of 31-bit draws lie beyond the last whole block
+    for (int expected : {657276543, 705084821, 414333100, 1226069412, 495622138, 1242246692, 1078731969, 483090980})
+        EXPECT_EQ(wide.next(1500000000), expected);
+
     random_t whole = seeded({});
     EXPECT_EQ(whole.next(INT_MIN, INT_MAX), 1397839145);
     EXPECT_EQ(whole.next(INT_MIN, INT_MAX), 1629416910);
