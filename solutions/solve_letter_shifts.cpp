@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,11 @@ int main() {
         word[p] = static_cast<char>(((c - 97 + k) % 26 + 26) % 26 + 97);
     }
 
+    errno = 0;
     std::cout << word << std::endl;
+    if (!std::cout) {
+        std::cerr << "solve_letter_shifts: cannot write standard output: " << std::strerror(errno) << std::endl;
+        return 1;
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #define TESTLIB_H
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdint>
@@ -368,7 +369,10 @@ inline char* put_short(char* p, std::uint32_t v) {
     return p + 4;
 }
 
-// Writes value in decimal at p (at most 11 bytes) and returns the end.
+inline constexpr std::size_t line_buffer_size = 1 << 16;
+inline constexpr std::size_t longest_int = 11;  // "-2147483648"
+
+// Writes value in decimal at p (at most longest_int bytes) and returns the end.
 inline char* put_int(char* p, int value) {
     auto v = static_cast<std::uint32_t>(value);
     if (value < 0) {
@@ -387,23 +391,42 @@ inline char* put_int(char* p, int value) {
     return p + 4;
 }
 
+[[noreturn]] inline void output_failed(int error) {
+    std::string message = "cannot write standard output";
+    if (error) message += std::string(": ") + std::strerror(error);
+    fail(message);
+}
+
+// A write that fails ends the run at once, with the system's reason.
+inline void put(const char* data, std::size_t size) {
+    errno = 0;
+    std::cout.write(data, static_cast<std::streamsize>(size));
+    if (!std::cout) output_failed(errno);
+}
+
+inline void flush() {
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout) output_failed(errno);
+}
+
 // Writes the values separated by blanks and a newline through a fixed buffer,
 // then flushes standard output.
 inline void write_line(const int* values, std::size_t count) {
-    char buffer[1 << 16];
-    char* const full = buffer + sizeof buffer - 12;  // room for a blank and one value
+    char buffer[line_buffer_size];
+    char* const last_start = buffer + sizeof buffer - (1 + longest_int + 1);  // a blank, a value, the newline
     char* p = buffer;
     for (std::size_t i = 0; i < count; i++) {
-        if (p > full) {
-            std::cout.write(buffer, static_cast<std::streamsize>(p - buffer));
+        if (p > last_start) {
+            put(buffer, static_cast<std::size_t>(p - buffer));
             p = buffer;
         }
         if (i) *p++ = ' ';
         p = put_int(p, values[i]);
     }
     *p++ = '\n';
-    std::cout.write(buffer, static_cast<std::streamsize>(p - buffer));
-    std::cout.flush();
+    put(buffer, static_cast<std::size_t>(p - buffer));
+    flush();
 }
 
 }  // namespace testlib_detail

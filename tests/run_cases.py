@@ -11,7 +11,11 @@ Each line of a cases file is a JSON object:
            with neither, standard output is not compared
   stderr   the expected standard error (default: empty)
   status   the expected exit status
+  output   where standard output goes instead of being captured (then it is not compared):
+           "full" (/dev/full; the case is skipped where there is none), "closed" (no file
+           descriptor 1), or "broken_pipe" (a pipe whose reader has gone, with SIGPIPE ignored)
 """
+import contextlib
 import hashlib
 import json
 import os
@@ -21,11 +25,31 @@ import sys
 TIMEOUT = 120
 
 
+def run_program(program, case):
+    """Runs one case, with its standard output where the case says."""
+    command = [program, *case.get("args", [])]
+    options = {"input": case.get("stdin", "").encode(), "stdout": subprocess.PIPE,
+               "stderr": subprocess.PIPE, "timeout": TIMEOUT}
+    output = case.get("output")
+    with contextlib.ExitStack() as stack:
+        if output == "full":
+            options["stdout"] = stack.enter_context(open("/dev/full", "wb"))
+        elif output == "closed":
+            options.update(stdout=None, preexec_fn=lambda: os.close(1))
+        elif output == "broken_pipe":
+            reader, writer = os.pipe()
+            os.close(reader)
+            stack.callback(os.close, writer)
+            options.update(stdout=writer, restore_signals=False)  # Python ignores SIGPIPE; so does the program
+        elif output is not None:
+            raise ValueError(f"unknown output {output!r}")
+        return subprocess.run(command, **options)
+
+
 def check(bin_dir, case):
     program = os.path.join(bin_dir, case["program"])
     try:
-        run = subprocess.run([program, *case.get("args", [])], input=case.get("stdin", "").encode(),
-                             capture_output=True, timeout=TIMEOUT)
+        run = run_program(program, case)
     except subprocess.TimeoutExpired:
         return [f"no end within {TIMEOUT} s"]
     faults = []
@@ -46,13 +70,16 @@ def check(bin_dir, case):
 
 def main():
     bin_dir, files = sys.argv[1], sys.argv[2:]
-    passed = failed = 0
+    passed = failed = skipped = 0
     for path in files:
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
                 if not line.strip():
                     continue
                 case = json.loads(line)
+                if case.get("output") == "full" and not os.path.exists("/dev/full"):
+                    skipped += 1
+                    continue
                 faults = check(bin_dir, case)
                 if faults:
                     failed += 1
@@ -61,7 +88,7 @@ def main():
                         print("    " + fault)
                 else:
                     passed += 1
-    print(f"{passed} passed, {failed} failed")
+    print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 1 if failed or not passed else 0
 
 

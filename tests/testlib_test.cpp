@@ -5,6 +5,7 @@
 #include <climits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,6 +106,22 @@ TEST(Random, ThirtyTwoBitDrawsAndShuffle) {
     EXPECT_EQ(v, (std::vector<int>{6, 3, 13, 12, 9}));
     std::vector<int> empty;
     shuffle(empty.begin(), empty.end());
+}
+
+TEST(Random, ShuffleAroundItsDrawsAhead) {
+    // Lengths on both sides of every edge of the draws kept ahead of the exchanges.
+    for (int size = 0; size <= 200; size++) {
+        std::vector<int> expected(size), shuffled(size);
+        for (int i = 0; i < size; i++) expected[i] = shuffled[i] = i;
+        random_t plain = seeded({std::to_string(size)});
+        for (int i = 1; i < size; i++) std::swap(expected[i], expected[plain.next(i + 1)]);
+
+        Args a({std::to_string(size)});
+        registerGen(a.argc(), a.argv.data(), 1);
+        shuffle(shuffled.begin(), shuffled.end());
+        EXPECT_EQ(shuffled, expected) << size;
+        EXPECT_EQ(rnd.next(1, 1000000000), plain.next(1, 1000000000)) << size;
+    }
 }
 
 TEST(Random, SingleValueRangesStillAdvance) {
@@ -276,6 +293,38 @@ TEST(Println, LinesMatchStreamFormatting) {
     println(INT_MIN);
     println(many);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\n1 -2 0\n-7\n-2147483648\n" + expected.str());
+}
+
+
+// The values 0 0 ... 0 last (the first 0 made 10 where the parity asks) of a line
+// whose length, newline included, is length.
+std::vector<int> line_of_length(std::size_t length, int last) {
+    std::size_t rest = length - 1 - std::to_string(last).size();  // the values before last, each with its blank
+    std::vector<int> values(rest / 2, 0);
+    if (rest % 2) values[0] = 10;
+    values.push_back(last);
+    return values;
+}
+
+TEST(Println, LinesEndingAroundTheBufferEnd) {
+    const std::size_t size = testlib_detail::line_buffer_size;
+    std::string expected;
+    ::testing::internal::CaptureStdout();
+    for (std::size_t end : {size, 2 * size}) {
+        for (std::size_t length = end - 14; length <= end + 14; length++) {
+            // last values of every width from 1 to 11
+            for (int last : {7, -7, 100, -100, 10000, -10000, 1000000, -1000000, 100000000, -100000000, INT_MIN}) {
+                std::vector<int> values = line_of_length(length, last);
+                println(values);
+                std::string line = values[0] == 10 ? "1" : "";
+                for (std::size_t i = 1; i < values.size(); i++) line += "0 ";
+                line += std::to_string(last) + "\n";
+                ASSERT_EQ(line.size(), length);
+                expected += line;
+            }
+        }
+    }
+    EXPECT_TRUE(::testing::internal::GetCapturedStdout() == expected);
 }
 
 }  // namespace
