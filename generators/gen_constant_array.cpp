@@ -1,8 +1,10 @@
+// gen_constant_array -n N -q Q -val V
+// Writes "n q", n copies of val on one line, then q queries drawn from 1 to val, one a line.
+
 #include "testlib.h"
 
 #include <vector>
 
-// n copies of val, then q queries drawn from 1 to val.
 void gen_case(int n, int q, int val) {
     ensuref(n >= 0, "n must be at least 0, but it is %d", n);
     ensuref(q >= 0, "q must be at least 0, but it is %d", q);

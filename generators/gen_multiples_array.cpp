@@ -1,9 +1,12 @@
+// gen_multiples_array -n N -q Q -val V
+// Writes "n q", a line of val, 2 val, ..., (n - 1) val and val + k (val - 1), k drawn from
+// 1 to n, in shuffled order, then q queries from 1 to 1000000000, one a line.
+
 #include "testlib.h"
 
 #include <climits>
 #include <vector>
 
-// val, 2 val, ..., (n - 1) val and val + k (val - 1), shuffled; then q queries.
 void gen_case(int n, int q, int val) {
     ensuref(n >= 0, "n must be at least 0, but it is %d", n);
     ensuref(q >= 0, "q must be at least 0, but it is %d", q);

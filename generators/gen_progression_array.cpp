@@ -1,8 +1,11 @@
+// gen_progression_array -n N -q Q -val V
+// Writes "n q", a line of n random members st + r step of a progression (st and step drawn
+// from 1 to val, r from 0 to (1000000000 - st) / step), then q queries from 1 to val, one a line.
+
 #include "testlib.h"
 
 #include <vector>
 
-// n random members of a drawn progression capped at 1000000000, then q queries from 1 to val.
 void gen_case(int n, int q, int val) {
     ensuref(n >= 0, "n must be at least 0, but it is %d", n);
     ensuref(q >= 0, "q must be at least 0, but it is %d", q);

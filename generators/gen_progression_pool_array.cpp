@@ -1,8 +1,11 @@
+// gen_progression_pool_array -n N -q Q -val V -dif D
+// As gen_progression_array, but the n values are picked from a pool of dif members drawn
+// first, so the array holds at most dif distinct values; the pool is not written.
+
 #include "testlib.h"
 
 #include <vector>
 
-// n values picked from a pool of dif progression members, then q queries from 1 to val.
 void gen_case(int n, int q, int val, int dif) {
     ensuref(n >= 0, "n must be at least 0, but it is %d", n);
     ensuref(q >= 0, "q must be at least 0, but it is %d", q);

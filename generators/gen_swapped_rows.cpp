@@ -1,10 +1,13 @@
+// gen_swapped_rows -n N -m M -S1 A -S2 B
+// Writes "n m", then n rows of m equal values from 0 to 100 in ascending order; unless A
+// is -1, the rows at 0-based positions A and B of that order are exchanged.
+
 #include "testlib.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-// n constant rows of m entries, sorted by value; rows S1 and S2 exchanged unless S1 is -1.
 void gen_case(int n, int m, int S1, int S2) {
     ensuref(n >= 0, "n must be at least 0, but it is %d", n);
     ensuref(m >= 0, "m must be at least 0, but it is %d", m);
