@@ -295,7 +295,6 @@ TEST(Println, LinesMatchStreamFormatting) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\n1 -2 0\n-7\n-2147483648\n" + expected.str());
 }
 
-
 // The values 0 0 ... 0 last (the first 0 made 10 where the parity asks) of a line
 // whose length, newline included, is length.
 std::vector<int> line_of_length(std::size_t length, int last) {
